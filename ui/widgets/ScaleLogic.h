@@ -1,7 +1,6 @@
 #pragma once
 
 #include <Qt>
-
 #include <optional>
 
 class QWheelEvent;
