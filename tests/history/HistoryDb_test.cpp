@@ -134,31 +134,29 @@ TEST(HistoryDb, RefusesWhatItCannotUse) {
 }
 
 TEST(HistoryLocation, ReadsWhatTheUserTypes) {
+    using Kind = HistoryLocation::Kind;
     const struct {
         const char* typed;
-        bool ok;
-        HistoryLocation::Kind kind;
-        const char* shown;  // the path or URL, or part of the refusal
+        std::optional<Kind> kind;  // none: refused
+        const char* shown;         // the path or URL, or part of the refusal
     } cases[] = {
-        {"/srv/h.sqlite", true, HistoryLocation::Kind::Sqlite, "/srv/h.sqlite"},
-        {"sqlite:/srv/x/../h.sqlite", true, HistoryLocation::Kind::Sqlite, "/srv/h.sqlite"},
-        {"postgresql://corvane@db.plant/history?sslmode=require", true, HistoryLocation::Kind::Postgres,
+        {"/srv/h.sqlite", Kind::Sqlite, "/srv/h.sqlite"},
+        {"sqlite:/srv/x/../h.sqlite", Kind::Sqlite, "/srv/h.sqlite"},
+        {"postgresql://corvane@db.plant/history?sslmode=require", Kind::Postgres,
          "postgresql://corvane@db.plant/history?sslmode=require"},
-        {"postgresql://corvane:secret@db.plant/history", false, {}, "password file (~/.pgpass)"},
-        {"postgres://db/h?password=secret", false, {}, "holds a password"},
-        {"  ", false, {}, "no history database is named"},
-        {"sqlite:", false, {}, "names no file"},
+        {"postgresql://corvane:secret@db.plant/history", {}, "password file (~/.pgpass)"},
+        {"postgres://db/h?password=secret", {}, "holds a password"},
+        {"  ", {}, "no history database is named"},
+        {"sqlite:", {}, "names no file"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         QString error;
         const auto l = parseHistoryLocation(QString::fromUtf8(c.typed), &error);
-        ASSERT_EQ(l.has_value(), c.ok) << c.typed;
-        if (c.ok) {
-            EXPECT_EQ(l->kind, c.kind) << c.typed;
-            EXPECT_EQ(l->display().toStdString(), c.shown);
-        } else {
-            EXPECT_NE(error.indexOf(QLatin1String(c.shown)), -1) << error.toStdString();
-        }
+        EXPECT_EQ(l ? std::optional(l->kind) : std::nullopt, c.kind);
+        const QString shown = l ? l->display() : error;
+        EXPECT_TRUE(l ? shown == QLatin1String(c.shown) : shown.contains(QLatin1String(c.shown)))
+            << shown.toStdString();
     }
 }
 
