@@ -18,9 +18,7 @@ namespace {
 using historytest::stageOf;
 
 HistoryLocation fileIn(const QTemporaryDir& dir, const QString& name = QStringLiteral("h.sqlite")) {
-    HistoryLocation l;
-    l.path = dir.filePath(name);
-    return l;
+    return {.path = dir.filePath(name), .url = {}};
 }
 
 // Runs SQL on the file with a connection of its own, as another program would.
@@ -37,28 +35,7 @@ void runSql(const QString& path, const QStringList& statements) {
 
 TEST(HistoryDb, AStageComesBackByteForByteWithItsValues) {
     QTemporaryDir dir;
-    QString error;
-    auto db = HistoryDb::open(fileIn(dir, QStringLiteral("new folder/history.sqlite")), &error);
-    ASSERT_TRUE(db) << error.toStdString();
-    // A file with bytes after its texts, which a decode and encode would drop.
-    QByteArray bytes = historytest::jobBytes("P-101", "Ann");
-    bytes.append("\0tail\xff", 6);
-    const StageRecord r = makeStageRecord(bytes, JobStage::AsFound, QDateTime::currentDateTimeUtc());
-    ASSERT_TRUE(db->add(r, &error)) << error.toStdString();
-    // Added twice (a retry after an unclear failure): still one record.
-    ASSERT_TRUE(db->add(r, &error)) << error.toStdString();
-
-    const auto back = db->find(r.id, &error);
-    ASSERT_TRUE(back) << error.toStdString();
-    EXPECT_EQ(back->project, bytes);
-    EXPECT_EQ(back->machine, QStringLiteral("P-101"));
-    EXPECT_EQ(back->technician, QStringLiteral("Ann"));
-    EXPECT_EQ(back->stage, JobStage::AsFound);
-    EXPECT_EQ(back->recordedAt, r.recordedAt);
-    EXPECT_EQ(back->grade, r.grade);
-    EXPECT_EQ(back->verticalMoves, r.verticalMoves);
-    EXPECT_EQ(back->verticalFirst, r.verticalFirst);
-    EXPECT_EQ(db->records(QString(), &error)->size(), 1u);
+    historytest::expectAStageComesBack(fileIn(dir, QStringLiteral("new folder/history.sqlite")));
 }
 
 TEST(HistoryDb, MachinesAreOneWhateverTheCaseAndBlanks) {
@@ -137,8 +114,6 @@ TEST(HistoryDb, RefusesWhatItCannotUse) {
                         "INSERT INTO corvane_schema VALUES (3)"});
     const HistoryLocation foreign = fileIn(dir, QStringLiteral("foreign.sqlite"));
     runSql(foreign.path, {"CREATE TABLE parts (name TEXT)"});
-    HistoryLocation folder;
-    folder.path = dir.path();
     const struct {
         const char* name;
         HistoryLocation location;
@@ -146,7 +121,7 @@ TEST(HistoryDb, RefusesWhatItCannotUse) {
     } cases[] = {
         {"a newer schema", newer, "was made by a newer Corvane (schema 3; this one knows up to 2)"},
         {"another program's database", foreign, "it is not a Corvane history"},
-        {"a folder", folder, "is a folder, not a database file"},
+        {"a folder", {.path = dir.path(), .url = {}}, "is a folder, not a database file"},
     };
     for (const auto& c : cases) {
         QString error;
@@ -156,31 +131,29 @@ TEST(HistoryDb, RefusesWhatItCannotUse) {
 }
 
 TEST(HistoryLocation, ReadsWhatTheUserTypes) {
+    using Kind = HistoryLocation::Kind;
     const struct {
         const char* typed;
-        bool ok;
-        HistoryLocation::Kind kind;
-        const char* shown;  // the path or URL, or part of the refusal
+        std::optional<Kind> kind;  // none: refused
+        const char* shown;         // the path or URL, or part of the refusal
     } cases[] = {
-        {"/srv/h.sqlite", true, HistoryLocation::Kind::Sqlite, "/srv/h.sqlite"},
-        {"sqlite:/srv/x/../h.sqlite", true, HistoryLocation::Kind::Sqlite, "/srv/h.sqlite"},
-        {"postgresql://corvane@db.plant/history?sslmode=require", true, HistoryLocation::Kind::Postgres,
+        {"/srv/h.sqlite", Kind::Sqlite, "/srv/h.sqlite"},
+        {"sqlite:/srv/x/../h.sqlite", Kind::Sqlite, "/srv/h.sqlite"},
+        {"postgresql://corvane@db.plant/history?sslmode=require", Kind::Postgres,
          "postgresql://corvane@db.plant/history?sslmode=require"},
-        {"postgresql://corvane:secret@db.plant/history", false, {}, "password file (~/.pgpass)"},
-        {"postgres://db/h?password=secret", false, {}, "holds a password"},
-        {"  ", false, {}, "no history database is named"},
-        {"sqlite:", false, {}, "names no file"},
+        {"postgresql://corvane:secret@db.plant/history", {}, "password file (~/.pgpass)"},
+        {"postgres://db/h?password=secret", {}, "holds a password"},
+        {"  ", {}, "no history database is named"},
+        {"sqlite:", {}, "names no file"},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
         QString error;
         const auto l = parseHistoryLocation(QString::fromUtf8(c.typed), &error);
-        ASSERT_EQ(l.has_value(), c.ok) << c.typed;
-        if (c.ok) {
-            EXPECT_EQ(l->kind, c.kind) << c.typed;
-            EXPECT_EQ(l->display().toStdString(), c.shown);
-        } else {
-            EXPECT_NE(error.indexOf(QLatin1String(c.shown)), -1) << error.toStdString();
-        }
+        EXPECT_EQ(l ? std::optional(l->kind) : std::nullopt, c.kind);
+        const QString shown = l ? l->display() : error;
+        EXPECT_TRUE(l ? shown == QLatin1String(c.shown) : shown.contains(QLatin1String(c.shown)))
+            << shown.toStdString();
     }
 }
 
